@@ -1,0 +1,41 @@
+#include "game.hpp"
+
+#include "frame/bg_sound_controller.hpp"
+#include "frame/effects.hpp"
+#include "frame/main_menu.hpp"
+#include "stages/drag/drag.hpp"
+#include "stages/stages.hpp"
+
+namespace bf {
+namespace {
+
+Registry all_behaviours() {
+  Registry registry;
+  registry.add<main_menu>();
+  registry.add<BgSoundController>();
+
+  registry.add<ScaleBtnEffect>();
+  registry.add<PlayButtonTween>();
+  registry.add<ArrowEffect>();
+  registry.add<LeftArrowEffect>();
+  registry.add<DownArrowEffect>();
+  registry.add<ButtonEffect>();
+  registry.add<BlinkEffect>();
+  registry.add<Rotation>();
+
+  registry.add(make_making_sheets);
+
+  registry.add<Drag>();
+  return registry;
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options)
+    : registry_(all_behaviours()),
+      library_(options.assets, registry_),
+      world_(library_.road(options.road), options.seed) {
+  world_.open(options.scene.empty() ? *world_.road().front() : library_.scene(options.scene));
+}
+
+}  // namespace bf

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene_files/library.hpp"
+#include "engine/world.hpp"
+
+namespace bf {
+
+struct GameOptions {
+  std::string assets;
+  std::string road = "boxes";
+  std::string scene{};  ///< Where to start, if not at the beginning of the road.
+  bool offline = false;
+  std::uint64_t seed = 0;
+};
+
+/// The whole game without a window, standing in its first scene. There can be one at a time.
+class Game {
+ public:
+  /// Throws AssetError if anything on the road is missing or damaged.
+  explicit Game(const GameOptions& options);
+
+  World& world() { return world_; }
+  Library& library() { return library_; }
+
+ private:
+  Registry registry_;
+  Library library_;
+  World world_;
+};
+
+}  // namespace bf

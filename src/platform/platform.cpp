@@ -1,0 +1,86 @@
+#include "platform/platform.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+#include "engine/world.hpp"
+#include "platform/input.hpp"
+#include "platform/painter.hpp"
+#include "platform/speaker.hpp"
+
+namespace bf {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void carry_out(const Output& output, Speaker& speaker) {
+  for (const SoundCommand& command : output.sounds) speaker.obey(command);
+  for (const LogLine& line : output.log) {
+    std::fputs(fmt::format("{}{}\n", line.warning ? "warning: " : "", line.text).c_str(), stderr);
+  }
+  for (const std::string& link : output.links) SDL_OpenURL(link.c_str());
+  if (output.show_cursor) SDL_ShowCursor(SDL_ENABLE);
+}
+
+}  // namespace
+
+std::string default_assets_folder() {
+  const Owned<char, SDL_free> base(SDL_GetBasePath());
+  const std::filesystem::path folder = base ? base.get() : ".";
+  const auto installed = (folder / BF_INSTALLED_ASSETS).lexically_normal();
+  return std::filesystem::exists(installed) ? installed : folder / "assets";
+}
+
+void run_in_window(World& world, const std::string& assets, bool fullscreen) {
+  Window window(fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);
+  window.set_icon(assets + "/art/common/icon.png");
+  Painter painter(window, assets);
+  Input input(window, world.pointer());
+  Speaker speaker;
+  if (!speaker.has_device()) std::fputs("No sound device: the game will be silent.\n", stderr);
+
+  auto last_frame = Clock::now();
+  auto due = last_frame;
+  while (!input.closed()) {
+    speaker.set_paused(world.held());
+    carry_out(world.take_output(), speaker);
+    painter.paint(world);
+    SDL_RenderPresent(&window.renderer());
+
+    // Vsync is only a request, so keep to the display's pace by the clock as well.
+    due = std::max(due + window.refresh_period(), Clock::now());
+    std::this_thread::sleep_until(due);
+
+    input.poll();
+    if (input.hidden()) {
+      speaker.set_paused(true);
+      input.wait_while_hidden();
+      last_frame = Clock::now();
+    }
+    const auto now = Clock::now();
+    world.update(to_time(now - std::exchange(last_frame, now)));
+  }
+}
+
+struct Camera::Parts {
+  explicit Parts(const std::string& assets) : painter(window, assets) {}
+
+  Window window{Window::Mode::offscreen};
+  Painter painter;
+};
+
+Camera::Camera(const std::string& assets) : parts_(std::make_unique<Parts>(assets)) {}
+
+Camera::~Camera() = default;
+
+void Camera::draw(const World& world) {
+  parts_->painter.paint(world);
+  SDL_RenderFlush(&parts_->window.renderer());
+}
+
+void Camera::save(const std::string& png_file) const { parts_->painter.save(png_file); }
+
+}  // namespace bf

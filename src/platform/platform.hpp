@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+// All that the executables need of the platform. No SDL shows through it.
+
+namespace bf {
+
+class World;
+
+/// Beside the executable in a build, or under share/ in an installation.
+std::string default_assets_folder();
+
+/// Runs the world in a window, with sound, until the window is closed.
+void run_in_window(World& world, const std::string& assets, bool fullscreen);
+
+/// Draws a world at 1280×720 with the game's own renderer, but without a display.
+class Camera {
+ public:
+  explicit Camera(const std::string& assets);
+  ~Camera();
+
+  void draw(const World& world);
+  void save(const std::string& png_file) const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace bf

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/geometry.hpp"
+#include "platform/sdl.hpp"
+
+namespace bf {
+
+/// A window and its renderer. The view fills as much of it as 16:9 allows.
+class Window {
+ public:
+  enum class Mode { windowed, fullscreen, offscreen };
+
+  explicit Window(Mode mode);
+
+  SDL_Renderer& renderer() const { return *renderer_; }
+  /// Where the view lies, in real pixels.
+  SDL_Rect viewport() const;
+  /// In the units of mouse events, which at high DPI are not pixels.
+  Vec2 size() const;
+  /// `share` runs from (0, 0) at the window's top left to (1, 1) at its bottom right.
+  Vec2 to_world(Vec2 share) const;
+  std::chrono::nanoseconds refresh_period() const;
+
+  void set_icon(const std::string& file);
+
+ private:
+  glm::ivec2 pixels() const;
+
+  Subsystem video_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+};
+
+}  // namespace bf

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/behaviour.hpp"
+
+// Each stage is one file and shows nothing of itself but its factory.
+
+namespace bf {
+
+// machines/
+std::unique_ptr<Behaviour> make_making_sheets();
+
+// chains/
+
+// drag/
+
+}  // namespace bf
