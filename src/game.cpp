@@ -2,6 +2,7 @@
 
 #include "frame/bg_sound_controller.hpp"
 #include "frame/effects.hpp"
+#include "frame/end.hpp"
 #include "frame/main_menu.hpp"
 #include "stages/drag/drag.hpp"
 #include "stages/stages.hpp"
@@ -12,6 +13,7 @@ namespace {
 Registry all_behaviours() {
   Registry registry;
   registry.add<main_menu>();
+  registry.add<end>();
   registry.add<BgSoundController>();
 
   registry.add<ScaleBtnEffect>();
@@ -24,6 +26,7 @@ Registry all_behaviours() {
   registry.add<Rotation>();
 
   registry.add(make_making_sheets);
+  registry.add(make_delivery);
 
   registry.add<Drag>();
   return registry;

@@ -14,5 +14,6 @@ std::unique_ptr<Behaviour> make_making_sheets();
 // chains/
 
 // drag/
+std::unique_ptr<Behaviour> make_delivery();
 
 }  // namespace bf
