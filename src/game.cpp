@@ -27,6 +27,8 @@ Registry all_behaviours() {
 
   registry.add(make_making_sheets);
   registry.add(make_delivery);
+  registry.add(make_modeling1);
+  registry.add(make_modeling2);
 
   registry.add<Drag>();
   return registry;

@@ -10,8 +10,10 @@ namespace bf {
 
 // machines/
 std::unique_ptr<Behaviour> make_making_sheets();
+std::unique_ptr<Behaviour> make_modeling1();
 
 // chains/
+std::unique_ptr<Behaviour> make_modeling2();
 
 // drag/
 std::unique_ptr<Behaviour> make_delivery();
