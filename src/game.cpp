@@ -29,8 +29,10 @@ Registry all_behaviours() {
   registry.add(make_delivery);
   registry.add(make_modeling1);
   registry.add(make_modeling2);
+  registry.add(make_pressing);
 
   registry.add<Drag>();
+  registry.add(make_covering);
   return registry;
 }
 

@@ -11,11 +11,13 @@ namespace bf {
 // machines/
 std::unique_ptr<Behaviour> make_making_sheets();
 std::unique_ptr<Behaviour> make_modeling1();
+std::unique_ptr<Behaviour> make_pressing();
 
 // chains/
 std::unique_ptr<Behaviour> make_modeling2();
 
 // drag/
 std::unique_ptr<Behaviour> make_delivery();
+std::unique_ptr<Behaviour> make_covering();
 
 }  // namespace bf
