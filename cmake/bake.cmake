@@ -1,18 +1,22 @@
 # Bakes SVG to PNG. Pictures borrow shapes from the sheets one folder up (href="../shapes.svg#bolt"), which
 # rsvg-convert does not follow. So each sheet is pasted into a copy of the picture, with its ids made unique.
+cmake_minimum_required(VERSION 3.22)
 cmake_path(GET SVG PARENT_PATH folder)
 file(READ ${SVG} picture)
 
-string(REGEX MATCHALL "\\.\\./[a-z_]+\\.svg" sheets "${picture}")
-list(REMOVE_DUPLICATES sheets)
-foreach(sheet IN LISTS sheets)
-  cmake_path(GET sheet STEM name)
-  file(READ ${folder}/${sheet} shapes)
-  string(REGEX REPLACE "( id=\"|href=\"#|url\\(#)" "\\1${name}." shapes "${shapes}")
-  string(REPLACE "${sheet}#" "#${name}." picture "${picture}")
-  string(REGEX REPLACE "</svg>[ \n]*$" "" picture "${picture}")
-  string(APPEND picture "${shapes}</svg>")
-endforeach()
+# Sheets may borrow from each other, too (href="shapes.svg#bolt").
+set(pasted)
+while(picture MATCHES "(\\.\\./)?([a-z_]+)\\.svg#")
+  set(name ${CMAKE_MATCH_2})
+  string(REPLACE "${CMAKE_MATCH_0}" "#${name}." picture "${picture}")
+  if(NOT name IN_LIST pasted)
+    list(APPEND pasted ${name})
+    file(READ ${folder}/../${name}.svg shapes)
+    string(REGEX REPLACE "( id=\"|href=\"#|url\\(#)" "\\1${name}." shapes "${shapes}")
+    string(REGEX REPLACE "</svg>[ \n]*$" "" picture "${picture}")
+    string(APPEND picture "${shapes}</svg>")
+  endif()
+endwhile()
 
 # A misspelt reference would silently draw nothing.
 string(REGEX MATCHALL "(href=\"|url\\()#[A-Za-z0-9_.-]+" references "${picture}")
