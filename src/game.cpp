@@ -33,6 +33,8 @@ Registry all_behaviours() {
 
   registry.add<Drag>();
   registry.add(make_covering);
+  registry.add(make_boxing);
+  registry.add(make_packing);
   return registry;
 }
 

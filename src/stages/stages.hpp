@@ -19,5 +19,7 @@ std::unique_ptr<Behaviour> make_modeling2();
 // drag/
 std::unique_ptr<Behaviour> make_delivery();
 std::unique_ptr<Behaviour> make_covering();
+std::unique_ptr<Behaviour> make_boxing();
+std::unique_ptr<Behaviour> make_packing();
 
 }  // namespace bf
