@@ -30,6 +30,8 @@ Registry all_behaviours() {
   registry.add(make_modeling1);
   registry.add(make_modeling2);
   registry.add(make_pressing);
+  registry.add(make_shapping);
+  registry.add(make_capping);
 
   registry.add<Drag>();
   registry.add(make_covering);

@@ -15,6 +15,8 @@ std::unique_ptr<Behaviour> make_pressing();
 
 // chains/
 std::unique_ptr<Behaviour> make_modeling2();
+std::unique_ptr<Behaviour> make_shapping();
+std::unique_ptr<Behaviour> make_capping();
 
 // drag/
 std::unique_ptr<Behaviour> make_delivery();
