@@ -32,6 +32,8 @@ Registry all_behaviours() {
   registry.add(make_pressing);
   registry.add(make_shapping);
   registry.add(make_capping);
+  registry.add(make_pasting);
+  registry.add(make_ball_making);
 
   registry.add<Drag>();
   registry.add(make_covering);

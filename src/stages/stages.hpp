@@ -17,6 +17,8 @@ std::unique_ptr<Behaviour> make_pressing();
 std::unique_ptr<Behaviour> make_modeling2();
 std::unique_ptr<Behaviour> make_shapping();
 std::unique_ptr<Behaviour> make_capping();
+std::unique_ptr<Behaviour> make_pasting();
+std::unique_ptr<Behaviour> make_ball_making();
 
 // drag/
 std::unique_ptr<Behaviour> make_delivery();
