@@ -1,8 +1,11 @@
 #include "game.hpp"
 
+#include "ads/admob_native.hpp"
+#include "ads/google_admob_controller.hpp"
 #include "frame/bg_sound_controller.hpp"
 #include "frame/effects.hpp"
 #include "frame/end.hpp"
+#include "frame/loading.hpp"
 #include "frame/main_menu.hpp"
 #include "stages/drag/drag.hpp"
 #include "stages/stages.hpp"
@@ -10,11 +13,16 @@
 namespace bf {
 namespace {
 
-Registry all_behaviours() {
+Registry all_behaviours(admob::Network& admob, nimbo::Network& nimbo) {
   Registry registry;
   registry.add<main_menu>();
   registry.add<end>();
+  registry.add<loading>();
   registry.add<BgSoundController>();
+
+  registry.add([&] { return std::make_unique<GoogleAdMobController>(admob, nimbo); });
+  registry.add([&] { return std::make_unique<AdmobNative>(admob); });
+  registry.add<FullScreenAd>();
 
   registry.add<ScaleBtnEffect>();
   registry.add<PlayButtonTween>();
@@ -24,6 +32,7 @@ Registry all_behaviours() {
   registry.add<ButtonEffect>();
   registry.add<BlinkEffect>();
   registry.add<Rotation>();
+  registry.add<HangingEffect>();
 
   registry.add(make_making_sheets);
   registry.add(make_delivery);
@@ -45,9 +54,11 @@ Registry all_behaviours() {
 }  // namespace
 
 Game::Game(const GameOptions& options)
-    : registry_(all_behaviours()),
+    : registry_(all_behaviours(ad_networks_.admob, ad_networks_.nimbo)),
       library_(options.assets, registry_),
       world_(library_.road(options.road), options.seed) {
+  ad_networks_.join(world_, library_);
+  ad_networks_.connection.online = !options.offline;
   world_.open(options.scene.empty() ? *world_.road().front() : library_.scene(options.scene));
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ad_networks/local/local_networks.hpp"
 #include "engine/scene_files/library.hpp"
 #include "engine/world.hpp"
 
@@ -24,8 +25,10 @@ class Game {
 
   World& world() { return world_; }
   Library& library() { return library_; }
+  LocalNetworks& ad_networks() { return ad_networks_; }
 
  private:
+  LocalNetworks ad_networks_;  // Before the world, whose destroy hooks still call them.
   Registry registry_;
   Library library_;
   World world_;

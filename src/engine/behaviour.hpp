@@ -50,6 +50,10 @@ class Behaviour {
       if (!alive.expired()) guard([&] { code(arguments...); });
     };
   }
+  template <class Self, class... Parameters>
+  auto callback(void (Self::*member)(Parameters...)) {
+    return callback(std::bind_front(member, static_cast<Self*>(this)));
+  }
 
  protected:
   // Hooks

@@ -33,6 +33,11 @@ void ButtonEffect::on_start() { tilt_then_turn(object(), -5, Speed{45}, Repeat::
 
 void Rotation::on_start() { tilt_then_turn(object(), -15000, Speed{20}, Repeat::none); }
 
+void HangingEffect::on_start() {
+  object().set_angle(3, Space::world);
+  object().rotate_to(-3, 1.2s, {.repeat = Repeat::pingPong, .space = Space::world});
+}
+
 void BlinkEffect::on_start() { start(blinkEffect()); }
 
 Sequence BlinkEffect::blinkEffect() {

@@ -55,6 +55,13 @@ class Rotation final : public Behaviour {
   void on_start() override;
 };
 
+/// Stays upright while its parent turns, and sways a little.
+class HangingEffect final : public Behaviour {
+ public:
+  HangingEffect() : Behaviour("HangingEffect") {}
+  void on_start() override;
+};
+
 /// Switches its sprite off and on at random.
 class BlinkEffect final : public Behaviour {
  public:

@@ -69,7 +69,7 @@ Json report(Game& game) {
   return {{"scene", world.scene().name},
           {"index", index ? Json(*index) : Json()},
           {"time", tidy(Seconds(world.scene_time()).count())},
-          {"banner", false},
+          {"banner", game.ad_networks().screen.shows_banner()},
           {"live", report_live(world)},
           {"log", log},
           {"links", output.links}};
