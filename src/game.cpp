@@ -43,6 +43,8 @@ Registry all_behaviours(admob::Network& admob, nimbo::Network& nimbo) {
   registry.add(make_capping);
   registry.add(make_pasting);
   registry.add(make_ball_making);
+  registry.add(make_mixing);
+  registry.add(make_sewing);
 
   registry.add<Drag>();
   registry.add(make_covering);

@@ -12,6 +12,8 @@ namespace bf {
 std::unique_ptr<Behaviour> make_making_sheets();
 std::unique_ptr<Behaviour> make_modeling1();
 std::unique_ptr<Behaviour> make_pressing();
+std::unique_ptr<Behaviour> make_mixing();
+std::unique_ptr<Behaviour> make_sewing();
 
 // chains/
 std::unique_ptr<Behaviour> make_modeling2();
