@@ -5,6 +5,7 @@
 #include "frame/bg_sound_controller.hpp"
 #include "frame/effects.hpp"
 #include "frame/end.hpp"
+#include "frame/halo.hpp"
 #include "frame/loading.hpp"
 #include "frame/main_menu.hpp"
 #include "stages/drag/drag.hpp"
@@ -34,22 +35,25 @@ Registry all_behaviours(admob::Network& admob, nimbo::Network& nimbo) {
   registry.add<Rotation>();
   registry.add<HangingEffect>();
 
+  registry.add<Halo>();
+  registry.add<Drag>();
+
   registry.add(make_making_sheets);
-  registry.add(make_delivery);
   registry.add(make_modeling1);
-  registry.add(make_modeling2);
+  registry.add(make_mixing);
+  registry.add(make_sewing);
   registry.add(make_pressing);
+
   registry.add(make_shapping);
+  registry.add(make_modeling2);
   registry.add(make_capping);
   registry.add(make_pasting);
   registry.add(make_ball_making);
-  registry.add(make_mixing);
-  registry.add(make_sewing);
 
-  registry.add<Drag>();
   registry.add(make_covering);
   registry.add(make_boxing);
   registry.add(make_packing);
+  registry.add(make_delivery);
   return registry;
 }
 

@@ -14,4 +14,9 @@ struct AssetError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// An AssetError whose message begins with the file and line of the mistake.
+struct LocatedError : AssetError {
+  using AssetError::AssetError;
+};
+
 }  // namespace bf

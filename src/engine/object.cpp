@@ -130,10 +130,15 @@ Behaviour& Object::attach(std::unique_ptr<Behaviour> behaviour) {
 }
 
 Behaviour& Object::behaviour(std::string_view name) {
-  for (Behaviour* behaviour : behaviours()) {
-    if (behaviour->name() == name) return *behaviour;
-  }
+  if (Behaviour* found = find_behaviour(name)) return *found;
   lacks(fmt::format(R"(behaviour "{}")", name));
+}
+
+Behaviour* Object::find_behaviour(std::string_view name) const {
+  for (Behaviour* behaviour : behaviours()) {
+    if (behaviour->name() == name) return behaviour;
+  }
+  return nullptr;
 }
 
 std::vector<Behaviour*> Object::behaviours() const {

@@ -88,6 +88,7 @@ class Object : public std::enable_shared_from_this<Object> {
   }
   Behaviour& attach(std::unique_ptr<Behaviour> behaviour);  ///< It starts before the next event or frame.
   Behaviour& behaviour(std::string_view name);
+  bool has_behaviour(std::string_view name) const { return find_behaviour(name) != nullptr; }
   std::vector<Behaviour*> behaviours() const;  ///< Those that have not been removed.
 
  private:
@@ -97,6 +98,7 @@ class Object : public std::enable_shared_from_this<Object> {
     return *component;
   }
   [[noreturn]] void lacks(std::string_view what) const;
+  Behaviour* find_behaviour(std::string_view name) const;
   void add_tween(TweenSettings settings);
 
   World& world_;

@@ -56,7 +56,7 @@ void World::advance(Time elapsed) {
 }
 
 void World::load_scene(int index) {
-  if (index < 0 || index >= std::ssize(road_) || road_[index] == nullptr) {
+  if (index < 0 || index >= std::ssize(road_)) {
     output_.log.push_back({fmt::format("No scene at index {}", index), true});
   } else {
     next_scene_ = road_[index];

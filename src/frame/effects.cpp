@@ -41,11 +41,12 @@ void HangingEffect::on_start() {
 void BlinkEffect::on_start() { start(blinkEffect()); }
 
 Sequence BlinkEffect::blinkEffect() {
-  object().sprite().colour = transparent;
-  co_await Seconds(world().random().between(0, 1));
-  object().sprite().colour = white;
-  co_await Seconds(world().random().between(0, 1));
-  start(blinkEffect());
+  for (;;) {
+    object().sprite().colour = transparent;
+    co_await Seconds(world().random().between(0, 1));
+    object().sprite().colour = white;
+    co_await Seconds(world().random().between(0, 1));
+  }
 }
 
 }  // namespace bf

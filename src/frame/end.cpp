@@ -1,5 +1,7 @@
 #include "frame/end.hpp"
 
+#include "ads/google_admob_controller.hpp"
+
 namespace bf {
 
 end::end() : Behaviour("end") {
@@ -8,7 +10,10 @@ end::end() : Behaviour("end") {
   declare("home", &end::home);
 }
 
-void end::on_start() { start("strt"); }
+void end::on_start() {
+  if (auto* ads = GoogleAdMobController::Instance()) ads->ShowNimboInterstitial();
+  start("strt");
+}
 
 Sequence end::strt() {
   constexpr Manner rolling{.repeat = Repeat::loop};
@@ -32,6 +37,9 @@ Sequence end::strt() {
 
 void end::replay() { load_scene(2); }
 
-void end::home() { load_scene(0); }
+void end::home() {
+  load_scene(0);
+  if (auto* ads = GoogleAdMobController::Instance()) ads->ShowNimboInterstitial();
+}
 
 }  // namespace bf

@@ -103,7 +103,8 @@ TEST_F(NativePanel, ALateAdWithoutPicturesKeepsTheOldImageAndShowsNoIcon) {
   admob.stock.native = full;
   wait(3s);
   EXPECT_EQ(part("native_headline").text().text, "Words only");
-  EXPECT_EQ(registered().size(), 6 + 5);
+  EXPECT_THAT(registered(), ElementsAre("native_icon", "native_choices", "native_headline",
+                                        "native_call_to_action", "native_advertiser"));
 
   std::vector<DrawItem> items;
   build_draw_list(world, items);

@@ -1,5 +1,6 @@
 #include "frame/effects.hpp"
 
+#include "support/playing.hpp"
 #include "support/sandbox.hpp"
 
 namespace bf {
@@ -75,6 +76,18 @@ TEST_F(Effects, TheBlinkChangesAboutTwiceASecond) {
     if (thing.sprite().colour != before) ++changes;
   }
   EXPECT_NEAR(changes, 200, 30);
+}
+
+TEST(Halo, RingsThePulsingPieceAndNothingElse) {
+  Playing playing("shapping");
+  playing.play_until("2");
+  playing.player.frame();
+  EXPECT_EQ(playing["halo"].position(), playing["2"].bounds().centre());
+  EXPECT_GT(playing["halo"].bounds().size().x, playing["2"].bounds().size().x);
+
+  playing.play_until("btn");
+  playing.player.frame();
+  EXPECT_THAT(playing["halo"].local().scale, Near(0, 0));
 }
 
 }  // namespace

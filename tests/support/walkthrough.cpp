@@ -22,10 +22,7 @@ void expect_marked(const World& world, const LiveTarget& target) {
     EXPECT_TRUE(target.box.contains(object->position())) << object->name() << " points elsewhere";
     ++gloves;
   }
-  const auto behaviours = target.object->behaviours();
-  const bool pulses = std::any_of(behaviours.begin(), behaviours.end(),
-                                  [](const Behaviour* each) { return each->name() == "ScaleBtnEffect"; });
-  EXPECT_EQ(gloves, pulses ? 0 : 1);
+  EXPECT_EQ(gloves, target.object->has_behaviour("ScaleBtnEffect") ? 0 : 1);
 }
 
 // If one of these taps did anything, the moves that follow would not match the table.
@@ -81,12 +78,7 @@ void walk(const Walkthrough& walkthrough, int fps, bool leisurely) {
     EXPECT_THAT(playing.warnings(), IsEmpty());
     playing.player.work(*playing.player.choose());
   }
-
-  if (playing.world.road()[walkthrough.loads] != nullptr) {
-    EXPECT_EQ(playing.world.scene_index(), walkthrough.loads);
-  } else {
-    EXPECT_THAT(playing.warnings(), ElementsAre(numbered("No scene at index ", walkthrough.loads)));
-  }
+  EXPECT_EQ(playing.world.scene_index(), walkthrough.loads);
 }
 
 }  // namespace

@@ -72,8 +72,7 @@ std::set<std::string> all_scenes() {
   Game game({.assets = default_assets_folder()});
   std::set<std::string> names;
   for (const char* road : {"boxes", "cartons"}) {
-    for (const Blueprint* scene : game.library().road(road))
-      if (scene) names.insert(scene->name);
+    for (const Blueprint* scene : game.library().road(road)) names.insert(scene->name);
   }
   return names;
 }

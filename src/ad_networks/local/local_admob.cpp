@@ -167,13 +167,15 @@ class LocalAdMob::NativeAd final : public admob::NativeAd {
   const Content& content() const override { return content_; }
 
   void register_images(const std::vector<ObjectRef>& objects) override {
-    registered_.insert(registered_.end(), objects.begin(), objects.end());
+    objects_.insert(objects_.end(), objects.begin(), objects.end());
+    registered_ = objects_;
   }
 
-  void register_part(Part /*part*/, const ObjectRef& object) override { registered_.push_back(object); }
+  void register_part(Part /*part*/, const ObjectRef& object) override { register_images({object}); }
 
  private:
   Content content_;
+  std::vector<ObjectRef> objects_;
   std::vector<ObjectRef>& registered_;
 };
 
@@ -222,6 +224,8 @@ void LocalAdMob::load_native(const std::string& unit, const admob::Request& requ
 }
 
 void LocalAdMob::fetch(const std::string& unit, const admob::Request& request, Connection::Answer answer) {
+  constexpr std::size_t remembered = 8;
+  if (record_.loads.size() == remembered) record_.loads.erase(record_.loads.begin());
   record_.loads.push_back({unit, request});
   connection_.request(std::move(answer));
 }

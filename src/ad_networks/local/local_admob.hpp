@@ -31,8 +31,8 @@ class LocalAdMob final : public admob::Network {
     std::string app_id;
     admob::RequestConfiguration configuration;
     bool ios_pause_during_ads = false;
-    std::vector<Load> loads;
-    std::vector<ObjectRef> native_objects;  ///< In the order in which they were registered.
+    std::vector<Load> loads;                ///< The latest, so that it does not grow for ever.
+    std::vector<ObjectRef> native_objects;  ///< Those of the ad that was last laid out, in order.
   };
 
   LocalAdMob(Connection& connection, AdScreen& screen) : connection_(connection), screen_(screen) {}

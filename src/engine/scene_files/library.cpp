@@ -21,11 +21,8 @@ Road Library::road(const std::string& name) {
   const Value file = Value::load(locate("road", "roads", name, "yaml"));
   file.allow_keys({"scenes"});
   Road road;
-  for (const Value& entry : file["scenes"].items()) {
-    const bool built = std::filesystem::exists(fmt::format("{}/scenes/{}.yaml", folder_, entry.text()));
-    road.push_back(built ? &scene(entry.text()) : nullptr);
-  }
-  if (road.empty() || road.front() == nullptr) file.fail("a road needs a scene to start on");
+  for (const Value& entry : file["scenes"].items()) road.push_back(&fetch(entry, *this, &Library::scene));
+  if (road.empty()) file.fail("a road needs a scene to start on");
   return road;
 }
 

@@ -35,12 +35,14 @@ class Library {
   std::map<std::string, Clip> clips_;
 };
 
-/// Fetches the asset that `name` names. If that fails, the message also says who asked for it.
+/// Fetches the asset that `name` names. If the file cannot be had, the message also says who asked for it.
 template <class Asset>
 const Asset& fetch(const Value& name, Library& library, const Asset& (Library::*kind)(const std::string&)) {
   const std::string text = name.text();
   try {
     return (library.*kind)(text);
+  } catch (const LocatedError&) {
+    throw;
   } catch (const AssetError& error) {
     name.fail(error.what());
   }

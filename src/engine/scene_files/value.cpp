@@ -148,7 +148,7 @@ Value Value::for_copy(int number) const {
 }
 
 void Value::fail(std::string_view problem) const {
-  throw AssetError(fmt::format("{}:{}: {}", *file_, line_, problem));
+  throw LocatedError(fmt::format("{}:{}: {}", *file_, line_, problem));
 }
 
 Value Value::child(const YAML::Node& node) const {

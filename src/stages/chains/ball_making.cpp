@@ -46,6 +46,7 @@ class ball_making final : public Stage {
     find("handle").pause_tweens();
     co_await 1s;
     for (int ball = 1; ball <= balls; ++ball) {
+      find("shot_s").play_sound();
       find("b", ball).scale_to({1, 1}, 0.4s);
       shot.send(find("b", ball), "ball_path", places[ball - 1]);
       co_await 1s;

@@ -46,7 +46,10 @@ class capping final : public Stage {
   }
 
  private:
-  void on_start() override { start("strt"); }
+  void on_start() override {
+    start("strt");
+    ad_break();
+  }
 
   Sequence strt() {
     co_await 0.1s;

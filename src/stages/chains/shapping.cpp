@@ -75,6 +75,7 @@ class shapping final : public Stage {
     find("modler").move_to({0.029F, -0.4F}, 2s);
     find("machine").move_to({0.01F, -1.65F}, 2s);
     co_await 2s;
+    find("press_s").play_sound();
     springs1->set_active(false);
     find("frnt11").show();
     co_await 1s;

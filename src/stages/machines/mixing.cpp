@@ -37,7 +37,10 @@ class mixing final : public Stage {
   }
 
  private:
-  void on_start() override { start("strt"); }
+  void on_start() override {
+    ad_break();
+    start("strt");
+  }
 
   Sequence strt() {
     co_await 0.2s;
