@@ -17,7 +17,7 @@ inline void add_game_options(CLI::App& app, GameOptions& options) {
       ->type_name("NAME");
   app.add_flag("--offline", options.offline, "Act as a phone with no network: no ad ever loads");
   app.add_option("--assets", options.assets, "The folder with the scenes, art and sound")->type_name("DIR");
-  app.set_version_flag("--version", "Ball Factory " BF_VERSION);
+  app.set_version_flag("--version", "Ball Factory " BF_VERSION "\n");
 }
 
 /// Runs a program's body. Whatever goes wrong becomes one message and exit code 1.
