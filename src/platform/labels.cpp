@@ -4,7 +4,7 @@
 
 namespace bf {
 
-Labels::Labels(const std::string& font_file, const Textures& textures)
+Labels::Labels(const std::string& font_file, Textures& textures)
     : font_(TTF_OpenFont(font_file.c_str(), 16)), textures_(textures) {
   if (!font_) throw AssetError("missing or damaged font " + font_file);
 }

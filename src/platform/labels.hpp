@@ -13,7 +13,7 @@ namespace bf {
 /// Lines of text as textures, each set at the very size at which it is shown.
 class Labels {
  public:
-  Labels(const std::string& font_file, const Textures& textures);
+  Labels(const std::string& font_file, Textures& textures);
 
   /// Null for a text that has no width.
   SDL_Texture* get(const std::string& text, int pixel_size);
@@ -27,7 +27,7 @@ class Labels {
 
   FontLibrary library_;
   Owned<TTF_Font, TTF_CloseFont> font_;
-  const Textures& textures_;
+  Textures& textures_;
   std::map<std::pair<int, std::string>, Texture> labels_;
 };
 

@@ -23,12 +23,19 @@ void Painter::paint(const World& world) {
   const Vec2 zoom = Vec2(area.w, area.h) / view.size();
   if (std::exchange(pixels_per_unit_, zoom) != zoom) labels_.clear();
 
-  SDL_Renderer* renderer = &window_.renderer();
-  SDL_SetRenderDrawColor(renderer, 0x26, 0x32, 0x4d, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderSetViewport(renderer, &area);
-
+  // Nothing behind a room or a full-screen ad can be seen, and without bars there is nothing left to clear.
   build_draw_list(world, items_);
+  const auto backdrop =
+      std::find_if(items_.rbegin(), items_.rend(), [this](const DrawItem& item) { return fills_view(item); });
+  const bool covered = backdrop != items_.rend();
+  if (covered) items_.erase(items_.begin(), std::prev(backdrop.base()));
+
+  SDL_Renderer* renderer = &window_.renderer();
+  if (!covered || window_.has_bars()) {
+    SDL_SetRenderDrawColor(renderer, 0x26, 0x32, 0x4d, 255);
+    SDL_RenderClear(renderer);
+  }
+  SDL_RenderSetViewport(renderer, &area);
   for (const DrawItem& item : items_) {
     if (item.text != nullptr) {
       paint_text(item);
@@ -47,6 +54,13 @@ void Painter::save(const std::string& file) const {
       IMG_SavePNG(picture.get(), file.c_str()) != 0) {
     throw PlatformError("cannot save " + file + ": " + SDL_GetError());
   }
+}
+
+bool Painter::fills_view(const DrawItem& item) {
+  if (item.image == nullptr || item.place.angle != 0) return false;
+  const Box reach = Box::around(item.place.position, item.bounds().size() + 1e-3F);
+  return reach.contains(view.min) && reach.contains(view.max) &&
+         is_opaque(textures_.get(*item.image), item.colour);
 }
 
 void Painter::paint_text(const DrawItem& item) {

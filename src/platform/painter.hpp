@@ -19,6 +19,7 @@ class Painter {
   void save(const std::string& file) const;
 
  private:
+  bool fills_view(const DrawItem& item);
   void paint_text(const DrawItem& item);
   void copy(SDL_Texture& texture, const Transform& place, Vec2 size, Colour colour);
 

@@ -39,17 +39,17 @@ void run_in_window(World& world, const std::string& assets, bool fullscreen) {
   window.set_icon(assets + "/art/common/icon.png");
   Painter painter(window, assets);
   Input input(window, world.pointer());
+  const auto show = [&] {
+    painter.paint(world);
+    SDL_RenderPresent(&window.renderer());
+  };
+  show();  // Before the sound device, which can be slow to open.
   Speaker speaker;
   if (!speaker.has_device()) std::fputs("No sound device: the game will be silent.\n", stderr);
 
   auto last_frame = Clock::now();
   auto due = last_frame;
   while (!input.closed()) {
-    speaker.set_paused(world.held());
-    carry_out(world.take_output(), speaker);
-    painter.paint(world);
-    SDL_RenderPresent(&window.renderer());
-
     // Vsync is only a request, so keep to the display's pace by the clock as well.
     due = std::max(due + window.refresh_period(), Clock::now());
     std::this_thread::sleep_until(due);
@@ -62,6 +62,9 @@ void run_in_window(World& world, const std::string& assets, bool fullscreen) {
     }
     const auto now = Clock::now();
     world.update(to_time(now - std::exchange(last_frame, now)));
+    speaker.set_paused(world.held());
+    carry_out(world.take_output(), speaker);
+    show();
   }
 }
 

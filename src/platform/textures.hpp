@@ -2,6 +2,7 @@
 
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/media.hpp"
 #include "platform/sdl.hpp"
@@ -13,23 +14,23 @@ class Textures {
  public:
   explicit Textures(SDL_Renderer& renderer);
 
-  /// Frees all other images and decodes those that are new, side by side.
+  /// Frees all other images and decodes those that are new.
   void keep_only(std::span<const Image* const> images);
   SDL_Texture& get(const Image& image);
 
-  /// A texture that the caller keeps.
-  Texture make(Surface surface) const;
+  /// A texture that the caller keeps. It is made in `spare`, if that has the right size and kind.
+  Texture make(Surface surface, Texture spare = {});
   /// Sets the colour that the texture is next drawn with.
   void tint(SDL_Texture& texture, Colour colour) const;
 
  private:
-  Surface decode(const Image& image) const;
-  Surface prepare(Surface surface) const;
-  Texture upload(const SDL_Surface& surface) const;
-
   SDL_Renderer& renderer_;
   SDL_BlendMode blend_;
   std::unordered_map<const Image*, Texture> textures_;
+  std::vector<Uint32> strip_;
 };
+
+/// Whether the texture, drawn in this colour, hides all that is behind it.
+bool is_opaque(SDL_Texture& texture, Colour colour);
 
 }  // namespace bf

@@ -56,6 +56,11 @@ SDL_Rect Window::viewport() const {
   return {(whole.x - width) / 2, (whole.y - height) / 2, width, height};
 }
 
+bool Window::has_bars() const {
+  const SDL_Rect area = viewport();
+  return glm::ivec2(area.w, area.h) != pixels();
+}
+
 Vec2 Window::size() const {
   glm::ivec2 size{};
   SDL_GetWindowSize(window_.get(), &size.x, &size.y);

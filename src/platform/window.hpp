@@ -17,6 +17,7 @@ class Window {
   SDL_Renderer& renderer() const { return *renderer_; }
   /// Where the view lies, in real pixels.
   SDL_Rect viewport() const;
+  bool has_bars() const;
   /// In the units of mouse events, which at high DPI are not pixels.
   Vec2 size() const;
   /// `share` runs from (0, 0) at the window's top left to (1, 1) at its bottom right.
