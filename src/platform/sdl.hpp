@@ -14,12 +14,12 @@ struct PlatformError : std::runtime_error {
 };
 
 /// Owns an SDL object and frees it with its own function.
-template <class Type, auto free>
+template <class Type, auto release>
 struct Freer {
-  void operator()(Type* object) const { free(object); }
+  void operator()(Type* object) const { release(object); }
 };
-template <class Type, auto free>
-using Owned = std::unique_ptr<Type, Freer<Type, free>>;
+template <class Type, auto release>
+using Owned = std::unique_ptr<Type, Freer<Type, release>>;
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;

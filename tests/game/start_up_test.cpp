@@ -5,7 +5,7 @@ namespace bf {
 namespace {
 
 const std::string game_without_display =
-    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ball-factory ";
+    "env -C / -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ball-factory ";
 
 void expect_refusal(const Outcome& outcome, const std::string& named) {
   EXPECT_EQ(outcome.exit_code, 1);
@@ -27,8 +27,7 @@ TEST(StartUp, ABadOptionOrNoDisplayGetsOneMessage) {
                                                                {"--road ../roads/boxes", "unknown road"},
                                                                {"--assets /nowhere", "/nowhere"},
                                                                {"", "no display"}};
-  for (const auto& [options, named] : cases)
-    expect_refusal(run("cd /; " + game_without_display + options), named);
+  for (const auto& [options, named] : cases) expect_refusal(run(game_without_display + options), named);
 }
 
 TEST(StartUp, AMissingOrDamagedAssetGetsOneMessageThatNamesIt) {

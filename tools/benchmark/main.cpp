@@ -79,9 +79,8 @@ std::set<std::string> all_scenes() {
 
 void add(const std::string& kind, void (*measure)(benchmark::State&, const std::string&),
          benchmark::TimeUnit unit) {
-  for (std::string scene : all_scenes()) {
+  for (const std::string& scene : all_scenes()) {
     const std::string name = kind + scene;
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps what it registers.
     benchmark::RegisterBenchmark(name.c_str(), measure, scene)->UseManualTime()->Iterations(10)->Unit(unit);
   }
 }
