@@ -20,16 +20,20 @@ TEST(mixing, PlaysThrough) {
 
 TEST(mixing, TheBallsStayInTheMixerWhenTheBasketLeaves) {
   Playing playing(without_ads);
+  playing.wait(13.2s);
+  EXPECT_THAT(playing["12"].local().position, Near(-2.197, -0.662));
+  EXPECT_THAT(playing["13"].local().position, Near(-2.49, -1.17));
+  EXPECT_THAT(playing["14"].local().position, Near(-2.606, -0.592));
+  EXPECT_THAT(playing["15"].local().position, Near(-1.96, -1.2));
+  const Vec2 on_top = playing["12"].position();
+
   playing.play_until("btn");
   for (int item = 1; item <= 11; ++item) {
     const Box ball = playing[std::to_string(item)].bounds();
     const Box funnel = playing["funnel"].bounds();
     EXPECT_TRUE(funnel.contains(ball.min) && funnel.contains(ball.max)) << item;
   }
-  EXPECT_THAT(playing["12"].local().position, Near(-2.197, -0.662));
-  EXPECT_THAT(playing["13"].local().position, Near(-2.49, -1.17));
-  EXPECT_THAT(playing["14"].local().position, Near(-2.606, -0.592));
-  EXPECT_THAT(playing["15"].local().position, Near(-1.96, -1.2));
+  EXPECT_THAT(playing["12"].position(), Near(on_top.x, on_top.y));
 }
 
 TEST(mixing, TheDrumShakesAndSoundsOnlyWhileItMixes) {
