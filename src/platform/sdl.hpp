@@ -16,7 +16,9 @@ struct PlatformError : std::runtime_error {
 /// Owns an SDL object and frees it with its own function.
 template <class Type, auto release>
 struct Freer {
-  void operator()(Type* object) const { release(object); }
+  void operator()(Type* object) const {
+    release(object);
+  }  // NOLINT(cppcoreguidelines-no-malloc): this is the RAII.
 };
 template <class Type, auto release>
 using Owned = std::unique_ptr<Type, Freer<Type, release>>;
