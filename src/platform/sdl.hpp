@@ -16,9 +16,8 @@ struct PlatformError : std::runtime_error {
 /// Owns an SDL object and frees it with its own function.
 template <class Type, auto release>
 struct Freer {
-  void operator()(Type* object) const {
-    release(object);
-  }  // NOLINT(cppcoreguidelines-no-malloc): this is the RAII.
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): SDL_free passes for free() when analysed.
+  void operator()(Type* object) const { release(object); }
 };
 template <class Type, auto release>
 using Owned = std::unique_ptr<Type, Freer<Type, release>>;
