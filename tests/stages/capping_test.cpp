@@ -24,6 +24,12 @@ constexpr std::array<Vec2, 15> upper_slots{{{0.0278, -2.45},
 
 const GameOptions no_ads{.assets = built_assets, .scene = "capping", .offline = true};
 
+void expect_covers(Object& cover, Object& hidden) {
+  SCOPED_TRACE(hidden.name());
+  EXPECT_TRUE(cover.bounds().contains(hidden.bounds().min) && cover.bounds().contains(hidden.bounds().max));
+  EXPECT_GT(cover.sprite().order, hidden.sprite().order);
+}
+
 TEST(capping, PlaysThrough) {
   Walkthrough walkthrough{.scene = "capping",
                           .moves = {},
@@ -43,8 +49,9 @@ TEST(capping, PlaysThrough) {
 }
 
 TEST(capping, EachUpperShellHoversOverItsSideAndSettlesOnALowerOne) {
-  constexpr std::array<float, 15> hover_x{-1.8, -1.8, 0,   1.8, 1.8, -1.8, -1.8, 0,
-                                          1.8,  1.8,  1.8, 1.8, 0,   -1.8, -1.8};
+  constexpr std::array<float, 15> hover_x{0.3, 0.3, 1.6, 2.9, 2.9, 0.3, 0.3, 1.6,
+                                          2.9, 2.9, 2.9, 2.9, 1.6, 0.3, 0.3};
+  constexpr float gap = 0.078F;
   Playing playing(no_ads);
   for (int i = 0; i < 15; ++i) {
     const std::string name = numbered("ball", i + 1);
@@ -53,12 +60,13 @@ TEST(capping, EachUpperShellHoversOverItsSideAndSettlesOnALowerOne) {
     playing.wait(0.2s);
     playing.tap(name);
     playing.wait(0.35s);
-    EXPECT_THAT(playing[name].position(), Near(hover_x[i], -0.4));
+    EXPECT_THAT(playing[name].position(), Near(hover_x[i], 0));
 
     playing.wait(0.35s);
     EXPECT_THAT(playing[name].local().position, Near(upper_slots[i].x, upper_slots[i].y));
     EXPECT_THAT(playing[name].local().scale, Near(1, 1));
-    EXPECT_LT(glm::distance(playing[name].position(), playing[numbered("", i + 1)].position()), 0.11F);
+    const Vec2 lower = playing[numbered("", i + 1)].position();
+    EXPECT_LT(glm::distance(playing[name].position(), lower + Vec2{0, gap}), 0.005F);
   }
 }
 
@@ -67,12 +75,12 @@ TEST(capping, TheCoresAreLeftBehindUnderTheHoodAndRideOffWithTheShells) {
   playing.play(30);
   playing.wait(4s);
   EXPECT_TRUE(playing["press_s"].playing());
-  expect_covers(playing["hood"], playing["cap1"]);
+  for (int core = 1; core <= 15; ++core) expect_covers(playing["hood"], playing[numbered("core", core)]);
 
   playing.play_until("next");
   for (int shell = 1; shell <= 15; ++shell) {
-    expect_covers(playing["cap1"], playing[numbered("", shell)]);
-    expect_covers(playing["cap1"], playing[numbered("ball", shell)]);
+    expect_covers(playing[numbered("core", shell)], playing[numbered("", shell)]);
+    expect_covers(playing[numbered("core", shell)], playing[numbered("ball", shell)]);
   }
   for (const auto& object : playing.world.objects()) {
     const auto on = [&](std::string_view name) { return object->is_within(playing[name]); };
@@ -80,7 +88,7 @@ TEST(capping, TheCoresAreLeftBehindUnderTheHoodAndRideOffWithTheShells) {
       EXPECT_FALSE(object->bounds().overlaps(view));
     }
   }
-  EXPECT_FALSE(playing["cap1"].bounds().overlaps(view));
+  EXPECT_TRUE(playing["cap1"].is_within(playing["bottom_layer"]));
 }
 
 TEST(capping, TheWheelsTurnOnlyWhileTheCarrierRides) {

@@ -84,10 +84,10 @@ TEST(shapping, SlugsBecomeShellsOnlyOnceThePressIsRightDown) {
   EXPECT_THAT(playing["frnt11"].local().scale, Near(1, 1));
 }
 
-TEST(shapping, LooseShellsWaitUnderThePressedOnesUntilTheSteamIsUp) {
+TEST(shapping, LooseShellsStayUnseenUntilTheSteamIsUp) {
   Playing playing("shapping");
   playing.play(16);
-  for (int shell = 1; shell <= 15; ++shell) expect_covers(playing["frnt11"], playing[std::to_string(shell)]);
+  EXPECT_TRUE(playing["1"].placement().flat());
   playing.wait(0.1s);
   EXPECT_TRUE(playing["steam"].playing());
   EXPECT_THAT(playing["frnt11"].local().scale, Near(0, 0));

@@ -30,10 +30,4 @@ inline void add_fifteen(Walkthrough& walkthrough, std::string_view stem, double 
     walkthrough.moves.push_back({numbered(stem, piece), piece == 1 ? after : 0});
 }
 
-inline void expect_covers(Object& cover, Object& hidden) {
-  SCOPED_TRACE(hidden.name());
-  EXPECT_TRUE(cover.bounds().contains(hidden.bounds().min) && cover.bounds().contains(hidden.bounds().max));
-  EXPECT_GT(cover.sprite().order, hidden.sprite().order);
-}
-
 }  // namespace bf
