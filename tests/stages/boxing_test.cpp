@@ -61,17 +61,20 @@ TEST(boxing, EveryBallStartsOutsideTheZoneAndEndsInsideIt) {
   }
 }
 
-TEST(boxing, FromAnyCornerOfTheZoneABallKeepsWithinTheWallsOfItsBox) {
+TEST(boxing, ABallBroughtToAnyCornerOfTheOpenBoxLandsInIt) {
   for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+    SCOPED_TRACE(testing::PrintToString(corner));
     Playing playing("boxing");
     playing.play_until("b1");
     Object& ball = playing["b1"];
-    const Box zone = playing["rct1"].bounds();
     const Box front = playing["box1"].bounds();
-    playing.player.drag(ball.position(), zone.centre() + corner * zone.size() * 0.499F);
+    const Box part = corner.y > 0 ? playing["lid1"].bounds() : front;
+    playing.player.drag(ball.position(), part.centre() + corner * part.size() * 0.5F);
     ASSERT_THAT(playing.live(), ElementsAre("b2"));
 
-    for (int frame = 0; frame < 90; ++frame) {
+    // It may come in over a wall, but is between the walls before it comes down.
+    playing.wait(0.3s);
+    for (int frame = 0; frame < 72; ++frame) {
       const Box drawn = ball.bounds();
       ASSERT_TRUE(drawn.min.x > front.min.x && drawn.max.x < front.max.x && drawn.min.y > front.min.y)
           << "at " << testing::PrintToString(ball.position());

@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "support/walkthrough.hpp"
 
 namespace bf {
@@ -69,7 +71,7 @@ TEST(covering, ABallLetGoShortOfTheBasketGoesBackAndKeepsTheWheelDead) {
   playing.play_until("1");
   playing.player.drag(playing["1"].position(), {0, 0});
   playing.wait(1s);
-  EXPECT_THAT(playing["1"].position(), Near(-1.87, -1.3));
+  EXPECT_THAT(playing["1"].local().position, Near(-1.87, -1.3));
   EXPECT_THAT(playing.live(), ElementsAre("1"));
 
   playing.play(1);
@@ -89,6 +91,25 @@ TEST(covering, TheDropZoneHoldsEveryPlaceInTheBasketAndNoBallBeforeItsDrop) {
     playing.play(1);
     playing.wait(0.7s);
     EXPECT_TRUE(zone.contains(ball.position()));
+  }
+}
+
+TEST(covering, EveryBallIsPressedOnOneSpotAndGetsAPlaceOfItsOwn) {
+  Playing playing("covering");
+  playing.play_until("1");
+  const Vec2 spot = playing["1"].position();
+  for (int number = 2; number <= balls; ++number) {
+    const Object& ball = playing[std::to_string(number)];
+    playing.play_until(ball.name());
+    EXPECT_LT(glm::distance(ball.position(), spot), 0.01F) << number;
+  }
+  playing.play_until("next");
+  for (int number = 1; number <= balls; ++number) {
+    const Vec2 place = playing[std::to_string(number)].position();
+    for (int other = 1; other < number; ++other) {
+      EXPECT_GT(glm::distance(place, playing[std::to_string(other)].position()), 0.68F)
+          << number << ", " << other;
+    }
   }
 }
 
