@@ -48,8 +48,6 @@ TEST(boxing, TheBoxClosesASecondAfterItsThirdBallAndLeavesTheView) {
 TEST(boxing, EveryBallStartsOutsideTheZoneAndEndsInsideIt) {
   Playing playing("boxing");
   const Box zone = playing["rct1"].bounds();
-  EXPECT_GE(std::min(zone.size().x, zone.size().y), 1.5);
-  EXPECT_TRUE(zone.contains(playing["ind_ball"].position()));
 
   for (int number = 1; number <= 9; ++number) {
     Object& ball = playing[numbered("b", number)];

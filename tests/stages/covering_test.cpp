@@ -82,7 +82,6 @@ TEST(covering, TheDropZoneHoldsEveryPlaceInTheBasketAndNoBallBeforeItsDrop) {
   Playing playing("covering");
   const Box zone = playing["rct1"].bounds();
   EXPECT_GE(std::min(zone.size().x, zone.size().y), 1.5F);
-  EXPECT_TRUE(zone.contains(playing["ind_ball"].position()));
   for (int number = 1; number <= balls; ++number) {
     SCOPED_TRACE(number);
     const Object& ball = playing[std::to_string(number)];

@@ -27,8 +27,6 @@ TEST(delivery, OnlyTheLastCrateWaitsBeforeItSlidesToItsPlace) {
 TEST(delivery, CratesStartOutsideTheZoneAndEndStackedInsideIt) {
   Playing playing("delivery");
   const Box zone = playing["rct1"].bounds();
-  EXPECT_GE(std::min(zone.size().x, zone.size().y), 1.5);
-  EXPECT_TRUE(zone.contains(playing["ind_box"].position()));
 
   const auto crates = {"box1", "box2", "box3"};
   const auto height = [&](const char* crate) { return playing[crate].position().y; };

@@ -36,7 +36,6 @@ TEST(packing, EveryBallGoesFromOutsideTheZoneToItsPlaceInTheTube) {
   Playing playing("packing");
   playing.wait(1s);
   const Box zone = playing["rct1"].bounds();
-  EXPECT_GE(std::min(zone.size().x, zone.size().y), 1.5);
   EXPECT_TRUE(playing["bottle3"].bounds().contains(playing["ind_ball"].position()));
 
   const std::array heights{-2.275, -1.609, -0.955};

@@ -25,6 +25,13 @@ void expect_marked(const World& world, const LiveTarget& target) {
   EXPECT_EQ(gloves, target.object->has_behaviour("ScaleBtnEffect") ? 0 : 1);
 }
 
+void expect_room_to_drop(Playing& playing, const Object& piece) {
+  const Box zone = playing["rct1"].bounds();
+  EXPECT_GE(std::min(zone.size().x, zone.size().y), 1.5);
+  EXPECT_FALSE(zone.contains(piece.position())) << "it would drop at a touch";
+  EXPECT_TRUE(zone.contains(playing[piece.name().starts_with("box") ? "ind_box" : "ind_ball"].position()));
+}
+
 // If one of these taps did anything, the moves that follow would not match the table.
 void tap_all_that_is_dead(Playing& playing) {
   const auto live = playing.player.choose();
@@ -72,8 +79,10 @@ void walk(const Walkthrough& walkthrough, int fps, bool leisurely) {
       playing.wait(1.1s);  // Whatever brings it has come to a stop, and a pulse is at its largest.
       tap_all_that_is_dead(playing);
       ASSERT_THAT(playing.live(), ElementsAre(move.target));
-      expect_in_reach(playing.player.choose()->box);
-      expect_marked(playing.world, *playing.player.choose());
+      const LiveTarget target = *playing.player.choose();
+      expect_in_reach(target.box);
+      expect_marked(playing.world, target);
+      if (target.hooks != nullptr) expect_room_to_drop(playing, *target.object);
     }
     EXPECT_THAT(playing.warnings(), IsEmpty());
     playing.player.work(*playing.player.choose());

@@ -30,8 +30,8 @@ struct Walkthrough {
 };
 
 /// Plays the stage at several frame rates, hastily and at leisure. Checks the table, and what holds of every
-/// stage: one live target at a time, marked and within a child's reach; dead controls that do nothing; a
-/// finale; and no lookup that finds nothing.
+/// stage: one live target at a time, marked and within a child's reach; a generous drop zone; dead controls
+/// that do nothing; a finale; and no lookup that finds nothing.
 void check(const Walkthrough& walkthrough);
 
 }  // namespace bf
