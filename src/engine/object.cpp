@@ -113,9 +113,17 @@ void Object::stop_sound() {
 
 void Object::play_particles() {
   need(components.particles, "particle effect").play(world_.now(), world_.random().bits());
+  for (const auto& other : world_.objects_) {
+    if (other->parent_ == this && other->components.particles) other->play_particles();
+  }
 }
 
-void Object::stop_particles() { need(components.particles, "particle effect").stop(world_.now()); }
+void Object::stop_particles() {
+  need(components.particles, "particle effect").stop(world_.now());
+  for (const auto& other : world_.objects_) {
+    if (other->parent_ == this && other->components.particles) other->stop_particles();
+  }
+}
 
 bool Object::playing() const {
   return (components.sound && world_.now() < components.sound->silent_from) ||

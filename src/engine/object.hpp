@@ -76,6 +76,7 @@ class Object : public std::enable_shared_from_this<Object> {
   Box bounds();  ///< The box around its sprite, as drawn.
   void play_sound();
   void stop_sound();
+  /// The effects of its children start and stop with its own.
   void play_particles();
   void stop_particles();
   bool playing() const;  ///< Its sound or its particle effect.

@@ -18,10 +18,10 @@ TEST(ball_making, ABallASecondLandsBeforeTheNextSetsOut) {
   Playing playing("ball_making");
   playing.tap("handle");
   playing.wait(3.9s);
-  EXPECT_THAT(playing["b1"].position(), Near(1.208, -0.306));
+  EXPECT_THAT(playing["b1"].local().position, Near(1.208, -0.306));
   EXPECT_THAT(playing["b2"].local().scale, Near(0, 0));
   playing.wait(13.4s);
-  EXPECT_THAT(playing["b14"].position(), Near(0.0483, -0.4504));
+  EXPECT_THAT(playing["b14"].local().position, Near(0.0483, -0.4504));
   EXPECT_THAT(playing["b15"].local().scale, Near(0.5, 0.5));
 }
 

@@ -83,21 +83,25 @@ TEST(pasting, TheWheelsTurnOnlyAsTheTrayComesIn) {
   EXPECT_EQ(playing["w4"].local().angle, stopped);
 }
 
-TEST(pasting, EachPourRunsWithItsSoundAndStopsWithIt) {
+TEST(pasting, EachPourRunsWithItsSoundAndSplashAndStopsWithThem) {
   struct Pour {
     std::string button;
     std::string stream;
+    std::string splash;
     Seconds ends;
   };
   Playing playing("pasting");
-  for (const auto& pour : {Pour{"btn", "paste", 4.2s}, Pour{"btn1", "machine_particles", 3.2s}}) {
+  for (const auto& pour :
+       {Pour{"btn", "paste", "splash", 4.2s}, Pour{"btn1", "machine_particles", "splash5", 3.2s}}) {
     SCOPED_TRACE(pour.stream);
     playing.play_until(pour.button);
     playing.tap(pour.button);
     playing.wait(pour.ends - 0.05s);
-    EXPECT_TRUE(playing[pour.stream].playing() && playing["liquid_s"].playing());
+    EXPECT_TRUE(playing[pour.stream].playing() && playing[pour.splash].playing() &&
+                playing["liquid_s"].playing());
     playing.wait(0.1s);
-    EXPECT_FALSE(playing[pour.stream].playing() || playing["liquid_s"].playing());
+    EXPECT_FALSE(playing[pour.stream].playing() || playing[pour.splash].playing() ||
+                 playing["liquid_s"].playing());
   }
 }
 
