@@ -58,9 +58,11 @@ void expect_sound_picture(const World& world) {
   }
 }
 
+using ToddlerAtPlay = testing::TestWithParam<int>;
+
 // After every romp a grown-up must find exactly one thing to do, and so get to the end.
-void play_through(int seed) {
-  SCOPED_TRACE(testing::Message() << "seed " << seed);
+TEST_P(ToddlerAtPlay, LeavesTheGameFinishable) {
+  const int seed = GetParam();
   Playing playing({.assets = built_assets,
                    .road = seed % 2 == 0 ? "boxes" : "cartons",
                    .offline = seed % 4 == 3,
@@ -76,12 +78,12 @@ void play_through(int seed) {
   }
 }
 
-// For a longer soak: TODDLER_PLAY_THROUGHS=500 game-tests --gtest_filter='Toddler.*'
-TEST(Toddler, AlwaysLeavesTheGameFinishable) {
-  const char* wanted = std::getenv("TODDLER_PLAY_THROUGHS");
-  const int count = wanted != nullptr ? std::stoi(wanted) : 8;
-  for (int seed = 0; seed < count; ++seed) ASSERT_NO_FATAL_FAILURE(play_through(seed));
+int play_throughs() {
+  const char* wanted = std::getenv("TODDLER_PLAY_THROUGHS");  // For a longer soak.
+  return wanted != nullptr ? std::stoi(wanted) : 8;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ToddlerAtPlay, testing::Range(0, play_throughs()));
 
 }  // namespace
 }  // namespace bf

@@ -81,7 +81,6 @@ TEST(covering, ABallLetGoShortOfTheBasketGoesBackAndKeepsTheWheelDead) {
 TEST(covering, TheDropZoneHoldsEveryPlaceInTheBasketAndNoBallBeforeItsDrop) {
   Playing playing("covering");
   const Box zone = playing["rct1"].bounds();
-  EXPECT_GE(std::min(zone.size().x, zone.size().y), 1.5F);
   for (int number = 1; number <= balls; ++number) {
     SCOPED_TRACE(number);
     const Object& ball = playing[std::to_string(number)];

@@ -8,8 +8,7 @@ namespace {
 constexpr float banner_bottom = 2.5F;
 constexpr float fingertip = 0.7F - 1e-4F;
 
-void expect_in_reach(const Box& box) {
-  EXPECT_GE(std::min(box.size().x, box.size().y), fingertip);
+void expect_in_view(const Box& box) {
   EXPECT_TRUE(view.contains(box.min) && view.contains(box.max)) << "partly out of view";
   EXPECT_LE(box.max.y, banner_bottom);
 }
@@ -58,6 +57,8 @@ void expect_goes_live(Playing& playing, const Walkthrough::Move& move, int fps) 
   if (!playing.player.choose()) tap_all_that_is_dead(playing);
   playing.player.await_target();
   ASSERT_THAT(playing.live(), ElementsAre(move.target));
+  const Vec2 size = playing.player.choose()->box.size();
+  EXPECT_GE(std::min(size.x, size.y), fingertip);
 
   const double late = Seconds(playing.world.now() - since).count() - move.after;
   EXPECT_GT(late, -1e-6);
@@ -80,7 +81,7 @@ void walk(const Walkthrough& walkthrough, int fps, bool leisurely) {
       tap_all_that_is_dead(playing);
       ASSERT_THAT(playing.live(), ElementsAre(move.target));
       const LiveTarget target = *playing.player.choose();
-      expect_in_reach(target.box);
+      expect_in_view(target.box);
       expect_marked(playing.world, target);
       if (target.hooks != nullptr) expect_room_to_drop(playing, *target.object);
     }
