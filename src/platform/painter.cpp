@@ -9,8 +9,13 @@
 
 namespace bf {
 
-Painter::Painter(Window& window, const std::string& assets)
-    : window_(window), textures_(window.renderer()), labels_(assets + "/font.ttf", textures_) {}
+Painter::Painter(Window& window, const std::string& assets, Decoded head_start)
+    : window_(window),
+      textures_(window.renderer()),
+      labels_(assets + "/font.ttf", textures_),
+      backdrop_(window.renderer()) {
+  textures_.add(std::move(head_start));
+}
 
 void Painter::paint(const World& world) {
   if (scenes_seen_ != world.scenes_opened()) {
@@ -28,7 +33,6 @@ void Painter::paint(const World& world) {
   const auto backdrop =
       std::find_if(items_.rbegin(), items_.rend(), [this](const DrawItem& item) { return fills_view(item); });
   const bool covered = backdrop != items_.rend();
-  if (covered) items_.erase(items_.begin(), std::prev(backdrop.base()));
 
   SDL_Renderer* renderer = &window_.renderer();
   if (!covered || window_.has_bars()) {
@@ -36,13 +40,8 @@ void Painter::paint(const World& world) {
     SDL_RenderClear(renderer);
   }
   SDL_RenderSetViewport(renderer, &area);
-  for (const DrawItem& item : items_) {
-    if (item.text != nullptr) {
-      paint_text(item);
-    } else {
-      copy(textures_.get(*item.image), item.place, item.image->size, item.colour);
-    }
-  }
+  if (covered) backdrop_.draw(*backdrop, area, [&] { paint(*backdrop); });
+  std::for_each(backdrop.base(), items_.end(), [this](const DrawItem& item) { paint(item); });
 }
 
 void Painter::save(const std::string& file) const {
@@ -61,6 +60,14 @@ bool Painter::fills_view(const DrawItem& item) {
   const Box reach = Box::around(item.place.position, item.bounds().size() + 1e-3F);
   return reach.contains(view.min) && reach.contains(view.max) &&
          is_opaque(textures_.get(*item.image), item.colour);
+}
+
+void Painter::paint(const DrawItem& item) {
+  if (item.text != nullptr) {
+    paint_text(item);
+  } else {
+    copy(textures_.get(*item.image), item.place, item.image->size, item.colour);
+  }
 }
 
 void Painter::paint_text(const DrawItem& item) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include "engine/world.hpp"
@@ -25,19 +26,7 @@ void carry_out(const Output& output, Speaker& speaker) {
   if (output.show_cursor) SDL_ShowCursor(SDL_ENABLE);
 }
 
-}  // namespace
-
-std::string default_assets_folder() {
-  const Owned<char, SDL_free> base(SDL_GetBasePath());
-  const std::filesystem::path folder = base ? base.get() : ".";
-  const auto installed = (folder / BF_INSTALLED_ASSETS).lexically_normal();
-  return std::filesystem::exists(installed) ? installed : folder / "assets";
-}
-
-void run_in_window(World& world, const std::string& assets, bool fullscreen) {
-  Window window(fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);
-  window.set_icon(assets + "/art/common/icon.png");
-  Painter painter(window, assets);
+void play(World& world, Window& window, Painter& painter) {
   Input input(window, world.pointer());
   const auto show = [&] {
     painter.paint(world);
@@ -66,6 +55,34 @@ void run_in_window(World& world, const std::string& assets, bool fullscreen) {
     carry_out(world.take_output(), speaker);
     show();
   }
+}
+
+}  // namespace
+
+std::string default_assets_folder() {
+  const Owned<char, SDL_free> base(SDL_GetBasePath());
+  const std::filesystem::path folder = base ? base.get() : ".";
+  const auto installed = (folder / BF_INSTALLED_ASSETS).lexically_normal();
+  return std::filesystem::exists(installed) ? installed : folder / "assets";
+}
+
+void run_in_window(const std::function<World&()>& load, const std::string& assets, bool fullscreen) {
+  auto loading = std::async(std::launch::async, [&] {
+    World& world = load();
+    return std::pair(&world, decode_all(images_in_use(world)));
+  });
+  std::optional<Window> window;
+  try {
+    window.emplace(fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);
+  } catch (const PlatformError&) {
+    loading.get();  // A bad option or file is the first thing to hear about.
+    throw;
+  }
+
+  auto [world, first_art] = loading.get();
+  Painter painter(*window, assets, std::move(first_art));
+  window->show(assets + "/art/common/icon.png");
+  play(*world, *window, painter);
 }
 
 struct Camera::Parts {

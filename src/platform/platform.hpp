@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,8 +13,9 @@ class World;
 /// Beside the executable in a build, or under share/ in an installation.
 std::string default_assets_folder();
 
-/// Runs the world in a window, with sound, until the window is closed.
-void run_in_window(World& world, const std::string& assets, bool fullscreen);
+/// Runs a world in a window, with sound, until the window is closed. `load` is called on another thread, while
+/// the window opens.
+void run_in_window(const std::function<World&()>& load, const std::string& assets, bool fullscreen);
 
 /// Draws a world at 1280×720 with the game's own renderer, but without a display.
 class Camera {

@@ -47,6 +47,12 @@ Shape shape_of(SDL_Texture& texture) {
 
 }  // namespace
 
+Decoded decode_all(const std::vector<const Image*>& images) {
+  Decoded decoded;
+  for (const Image* image : images) decoded[image] = decode(*image);
+  return decoded;
+}
+
 Textures::Textures(SDL_Renderer& renderer) : renderer_(renderer), blend_(best_blend(renderer)) {
   IMG_Init(IMG_INIT_PNG);  // Before any thread decodes: it is not safe to race for.
 }
@@ -77,6 +83,10 @@ void Textures::keep_only(std::span<const Image* const> images) {
     if (image != room) get(*image);
   }
   textures_[room] = make(decoding.get(), std::move(spare));
+}
+
+void Textures::add(Decoded decoded) {
+  for (auto& [image, surface] : decoded) textures_[image] = make(std::move(surface));
 }
 
 SDL_Texture& Textures::get(const Image& image) {

@@ -9,6 +9,11 @@
 
 namespace bf {
 
+using Decoded = std::unordered_map<const Image*, Surface>;
+
+/// Needs no renderer, so it can run on another thread while the window opens.
+Decoded decode_all(const std::vector<const Image*>& images);
+
 /// Decodes each image once and keeps it for as long as a scene uses it.
 class Textures {
  public:
@@ -16,6 +21,7 @@ class Textures {
 
   /// Frees all other images and decodes those that are new.
   void keep_only(std::span<const Image* const> images);
+  void add(Decoded decoded);
   SDL_Texture& get(const Image& image);
 
   /// A texture that the caller keeps. It is made in `spare`, if that has the right size and kind.

@@ -39,7 +39,8 @@ Window::Window(Mode mode) : video_(start_video(mode)) {
     throw PlatformError("no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
 
-  Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (shown) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode == Mode::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // Asking for OpenGL now spares the renderer making the window a second time.
   window_.reset(open_window(flags | SDL_WINDOW_OPENGL));
@@ -79,9 +80,10 @@ std::chrono::nanoseconds Window::refresh_period() const {
   return std::chrono::nanoseconds(std::chrono::seconds(1)) / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
 }
 
-void Window::set_icon(const std::string& file) {
-  const Surface icon(checked(IMG_Load(file.c_str()), "load " + file));
+void Window::show(const std::string& icon_file) {
+  const Surface icon(checked(IMG_Load(icon_file.c_str()), "load " + icon_file));
   SDL_SetWindowIcon(window_.get(), icon.get());
+  SDL_ShowWindow(window_.get());
 }
 
 glm::ivec2 Window::pixels() const {

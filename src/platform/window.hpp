@@ -12,6 +12,7 @@ class Window {
  public:
   enum class Mode { windowed, fullscreen, offscreen };
 
+  /// It stays out of sight until show().
   explicit Window(Mode mode);
 
   SDL_Renderer& renderer() const { return *renderer_; }
@@ -24,7 +25,7 @@ class Window {
   Vec2 to_world(Vec2 share) const;
   std::chrono::nanoseconds refresh_period() const;
 
-  void set_icon(const std::string& file);
+  void show(const std::string& icon_file);
 
  private:
   glm::ivec2 pixels() const;
