@@ -85,7 +85,7 @@ void Textures::keep_only(std::span<const Image* const> images) {
   textures_[room] = make(decoding.get(), std::move(spare));
 }
 
-void Textures::add(Decoded decoded) {
+void Textures::add(Decoded&& decoded) {
   for (auto& [image, surface] : decoded) textures_[image] = make(std::move(surface));
 }
 

@@ -21,7 +21,7 @@ class Textures {
 
   /// Frees all other images and decodes those that are new.
   void keep_only(std::span<const Image* const> images);
-  void add(Decoded decoded);
+  void add(Decoded&& decoded);
   SDL_Texture& get(const Image& image);
 
   /// A texture that the caller keeps. It is made in `spare`, if that has the right size and kind.
