@@ -45,10 +45,15 @@ void Object::destroy() {
   for (Behaviour* behaviour : behaviours()) behaviour->remove();
   if (components.sound) stop_sound();
   world_.tweens_.drop_orphans();
-  // By index: a destroy hook may add objects.
-  for (std::size_t i = 0; i < world_.objects_.size(); ++i) {  // NOLINT(modernize-loop-convert)
-    if (world_.objects_[i]->parent_ == this) world_.objects_[i]->destroy();
+  for (Object* child : children()) child->destroy();
+}
+
+std::vector<Object*> Object::children() const {
+  std::vector<Object*> children;
+  for (const auto& object : world_.objects()) {
+    if (object->parent_ == this) children.push_back(object.get());
   }
+  return children;
 }
 
 Transform Object::placement() const { return parent_ != nullptr ? parent_->placement().apply(local_) : local_; }
@@ -113,15 +118,15 @@ void Object::stop_sound() {
 
 void Object::play_particles() {
   need(components.particles, "particle effect").play(world_.now(), world_.random().bits());
-  for (const auto& other : world_.objects_) {
-    if (other->parent_ == this && other->components.particles) other->play_particles();
+  for (Object* child : children()) {
+    if (child->components.particles) child->play_particles();
   }
 }
 
 void Object::stop_particles() {
   need(components.particles, "particle effect").stop(world_.now());
-  for (const auto& other : world_.objects_) {
-    if (other->parent_ == this && other->components.particles) other->stop_particles();
+  for (Object* child : children()) {
+    if (child->components.particles) child->stop_particles();
   }
 }
 

@@ -99,6 +99,7 @@ class Object : public std::enable_shared_from_this<Object> {
     return *component;
   }
   [[noreturn]] void lacks(std::string_view what) const;
+  std::vector<Object*> children() const;
   Behaviour* find_behaviour(std::string_view name) const;
   void add_tween(TweenSettings settings);
 

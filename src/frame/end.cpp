@@ -1,6 +1,6 @@
 #include "frame/end.hpp"
 
-#include "ads/google_admob_controller.hpp"
+#include "frame/ad_break.hpp"
 
 namespace bf {
 
@@ -11,7 +11,7 @@ end::end() : Behaviour("end") {
 }
 
 void end::on_start() {
-  if (auto* ads = GoogleAdMobController::Instance()) ads->ShowNimboInterstitial();
+  ad_break();
   start("strt");
 }
 
@@ -39,7 +39,7 @@ void end::replay() { load_scene(2); }
 
 void end::home() {
   load_scene(0);
-  if (auto* ads = GoogleAdMobController::Instance()) ads->ShowNimboInterstitial();
+  ad_break();
 }
 
 }  // namespace bf

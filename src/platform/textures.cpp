@@ -54,7 +54,7 @@ Decoded decode_all(const std::vector<const Image*>& images) {
 }
 
 Textures::Textures(SDL_Renderer& renderer) : renderer_(renderer), blend_(best_blend(renderer)) {
-  IMG_Init(IMG_INIT_PNG);  // Before any thread decodes: it is not safe to race for.
+  IMG_Init(IMG_INIT_PNG);  // Before two threads decode at once: it is not safe to race for.
 }
 
 // A room takes about as long to decode as all the rest of its scene, so it gets a thread of its own. It also

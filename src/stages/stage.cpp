@@ -1,6 +1,5 @@
 #include "stages/stage.hpp"
 
-#include "ads/google_admob_controller.hpp"
 #include "frame/effects.hpp"
 #include "stages/drag/drag.hpp"
 
@@ -95,10 +94,6 @@ void Stage::rotate(int wheels) {
 
 void Stage::stop(int wheels) {
   for (int wheel = 1; wheel <= wheels; ++wheel) find("w", wheel).pause_tweens();
-}
-
-void Stage::ad_break() {
-  if (auto* ads = GoogleAdMobController::Instance()) ads->ShowNimboInterstitial();
 }
 
 void Stage::celebrations() {

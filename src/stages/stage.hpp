@@ -41,8 +41,6 @@ class Stage : public Behaviour {
   void rotate(int wheels);
   void stop(int wheels);
 
-  void ad_break();  ///< A Nimbo interstitial, if the game has an ad controller.
-
   // The end of a step
   void celebrations();
   Sequence finale();  ///< Celebrates, and 2.5 s later lights up "next".

@@ -1,3 +1,4 @@
+#include "frame/ad_break.hpp"
 #include "stages/chains/mould.hpp"
 #include "stages/stage.hpp"
 #include "stages/stages.hpp"

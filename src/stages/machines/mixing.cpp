@@ -1,5 +1,6 @@
 #include <array>
 
+#include "frame/ad_break.hpp"
 #include "stages/stage.hpp"
 #include "stages/stages.hpp"
 
