@@ -42,13 +42,15 @@ void Painter::paint(const World& world) {
   SDL_RenderSetViewport(renderer, &area);
   if (covered) backdrop_.draw(*backdrop, area, [&] { paint(*backdrop); });
   std::for_each(backdrop.base(), items_.end(), [this](const DrawItem& item) { paint(item); });
+  // While a viewport is set, SDL rescales and clamps finger events to it, but not the mouse's.
+  SDL_RenderSetViewport(renderer, nullptr);
 }
 
 void Painter::save(const std::string& file) const {
   const SDL_Rect area = window_.viewport();
   const Surface picture(
       checked(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24), "make a picture"));
-  if (SDL_RenderReadPixels(&window_.renderer(), nullptr, picture->format->format, picture->pixels,
+  if (SDL_RenderReadPixels(&window_.renderer(), &area, picture->format->format, picture->pixels,
                            picture->pitch) != 0 ||
       IMG_SavePNG(picture.get(), file.c_str()) != 0) {
     throw PlatformError("cannot save " + file + ": " + SDL_GetError());
