@@ -62,10 +62,10 @@ Registry all_behaviours(admob::Network& admob, nimbo::Network& nimbo) {
 Game::Game(const GameOptions& options)
     : registry_(all_behaviours(ad_networks_.admob, ad_networks_.nimbo)),
       library_(options.assets, registry_),
-      world_(library_.road(options.road), options.seed) {
+      world_(library_.road(options.road), options.seed),
+      first_scene_(options.scene.empty() ? *world_.road().front() : library_.scene(options.scene)) {
   ad_networks_.join(world_, library_);
   ad_networks_.connection.online = !options.offline;
-  world_.open(options.scene.empty() ? *world_.road().front() : library_.scene(options.scene));
 }
 
 }  // namespace bf

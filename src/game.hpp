@@ -17,13 +17,15 @@ struct GameOptions {
   std::uint64_t seed = 0;
 };
 
-/// The whole game without a window, standing in its first scene. There can be one at a time.
+/// The whole game without a window. It begins when its world opens first_scene(). There can be one at a time.
 class Game {
  public:
-  /// Throws AssetError if anything on the road is missing or damaged.
+  /// Only reads files, so any thread may make it. Throws AssetError if anything on the road is missing or
+  /// damaged.
   explicit Game(const GameOptions& options);
 
   World& world() { return world_; }
+  const Blueprint& first_scene() const { return first_scene_; }
   Library& library() { return library_; }
   LocalNetworks& ad_networks() { return ad_networks_; }
 
@@ -32,6 +34,7 @@ class Game {
   Registry registry_;
   Library library_;
   World world_;
+  const Blueprint& first_scene_;
 };
 
 }  // namespace bf

@@ -14,7 +14,10 @@ int main(int argc, char** argv) {
 
     options.seed = std::random_device()();
     std::optional<bf::Game> game;
-    bf::run_in_window([&]() -> bf::World& { return game.emplace(options).world(); }, options.assets,
-                      fullscreen);
+    const auto load = [&] {
+      game.emplace(options);
+      return bf::Loaded{game->world(), game->first_scene()};
+    };
+    bf::run_in_window(load, options.assets, fullscreen);
   });
 }

@@ -6,6 +6,17 @@
 #include "engine/world.hpp"
 
 namespace bf {
+namespace {
+
+void add_images(const Components& has, std::set<const Image*>& images) {
+  if (has.sprite) {
+    images.insert(has.sprite->image);
+    images.insert(has.sprite->spares.begin(), has.sprite->spares.end());
+  }
+  if (has.particles) images.insert(has.particles->images.begin(), has.particles->images.end());
+}
+
+}  // namespace
 
 void build_draw_list(const World& world, std::vector<DrawItem>& items) {
   items.clear();
@@ -30,14 +41,13 @@ void build_draw_list(const World& world, std::vector<DrawItem>& items) {
 
 std::vector<const Image*> images_in_use(const World& world) {
   std::set<const Image*> images;
-  for (const auto& object : world.objects()) {
-    const Components& has = object->components;
-    if (has.sprite) {
-      images.insert(has.sprite->image);
-      images.insert(has.sprite->spares.begin(), has.sprite->spares.end());
-    }
-    if (has.particles) images.insert(has.particles->images.begin(), has.particles->images.end());
-  }
+  for (const auto& object : world.objects()) add_images(object->components, images);
+  return {images.begin(), images.end()};
+}
+
+std::vector<const Image*> images_in_use(const Blueprint& scene) {
+  std::set<const Image*> images;
+  for (const auto& plan : scene.objects) add_images(plan.components, images);
   return {images.begin(), images.end()};
 }
 

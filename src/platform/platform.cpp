@@ -66,10 +66,10 @@ std::string default_assets_folder() {
   return std::filesystem::exists(installed) ? installed : folder / "assets";
 }
 
-void run_in_window(const std::function<World&()>& load, const std::string& assets, bool fullscreen) {
+void run_in_window(const std::function<Loaded()>& load, const std::string& assets, bool fullscreen) {
   auto loading = std::async(std::launch::async, [&] {
-    World& world = load();
-    return std::pair(&world, decode_all(images_in_use(world)));
+    const Loaded loaded = load();
+    return std::pair(loaded, decode_all(images_in_use(loaded.first_scene)));
   });
   std::optional<Window> window;
   try {
@@ -79,10 +79,11 @@ void run_in_window(const std::function<World&()>& load, const std::string& asset
     throw;
   }
 
-  auto [world, first_art] = loading.get();
+  auto [loaded, first_art] = loading.get();
   Painter painter(*window, assets, std::move(first_art));
   window->show(assets + "/art/common/icon.png");
-  play(*world, *window, painter);
+  loaded.world.open(loaded.first_scene);
+  play(loaded.world, *window, painter);
 }
 
 struct Camera::Parts {

@@ -13,6 +13,14 @@ void expect_refusal(const Outcome& outcome, const std::string& named) {
   EXPECT_EQ(std::count(outcome.printed.begin(), outcome.printed.end(), '\n'), 1) << outcome.printed;
 }
 
+// The game is made on a loading thread, where hooks and ad networks must not run.
+TEST(StartUp, MakingTheGameRunsNoBehaviourAndCallsNoAdNetwork) {
+  Game game({.assets = built_assets});
+  EXPECT_THAT(game.world().objects(), IsEmpty());
+  EXPECT_THAT(game.ad_networks().admob.record().loads, IsEmpty());
+  EXPECT_EQ(game.ad_networks().nimbo.record().game_id, "");
+}
+
 TEST(StartUp, HelpAndVersionNeedNoDisplay) {
   const Outcome help = run(game_without_display + "--help");
   EXPECT_EQ(help.exit_code, 0);

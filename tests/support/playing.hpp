@@ -17,7 +17,9 @@ class Playing {
  public:
   explicit Playing(const std::string& scene, int fps = 60)
       : Playing({.assets = built_assets, .scene = scene}, fps) {}
-  explicit Playing(const GameOptions& options, int fps = 60) : game(options), player(world, fps) {}
+  explicit Playing(const GameOptions& options, int fps = 60) : game(options), player(world, fps) {
+    world.open(game.first_scene());
+  }
 
   Object& operator[](std::string_view name) const { return world.find(name); }
 

@@ -29,6 +29,7 @@ void frame(benchmark::State& state, const std::string& scene) {
   for ([[maybe_unused]] auto round : state) {
     Game game({.assets = default_assets_folder()});
     World& world = game.world();
+    world.open(game.first_scene());
     Player player(world, fps);
     arrive(game, scene);
     std::vector<DrawItem> items;
@@ -55,6 +56,7 @@ void frame(benchmark::State& state, const std::string& scene) {
 void change(benchmark::State& state, const std::string& scene) {
   Game game({.assets = default_assets_folder()});
   World& world = game.world();
+  world.open(game.first_scene());
   Camera camera(default_assets_folder());
   for ([[maybe_unused]] auto round : state) {
     arrive(game, scene == "main_menu" ? "making_sheets" : "main_menu");

@@ -6,8 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
   using namespace bf;
-  static Game game(
-      {.assets = BF_ASSETS, .scene = "making_sheets"});  // For its library, and for what it has cached.
+  static Game game({.assets = BF_ASSETS});  // For its library, and for what it has cached.
   try {
     const Blueprint scene = read_scene("fuzzed", Value::parse({data, size}, "fuzzed.yaml"), game.library());
     World world({&scene}, 0);

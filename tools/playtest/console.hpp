@@ -13,7 +13,9 @@ namespace bf {
 class Console {
  public:
   Console(const GameOptions& options, int fps)
-      : assets_(options.assets), game_(options), player_(game_.world(), fps) {}
+      : assets_(options.assets), game_(options), player_(game_.world(), fps) {
+    game_.world().open(game_.first_scene());
+  }
 
   /// A bad command gets an answer too. Only a damaged asset throws.
   std::string answer(const std::string& line);
