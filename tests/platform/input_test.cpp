@@ -11,9 +11,9 @@ namespace bf {
 namespace {
 
 /// The game in a window that has been resized and painted. Fingers come through SDL's own queue.
-class Touch : public testing::TestWithParam<glm::ivec2>, public Playing {
+class Fingers : public testing::TestWithParam<glm::ivec2>, public Playing {
  protected:
-  Touch() : Playing("main_menu") {
+  Fingers() : Playing("main_menu") {
     painter.paint(world);
     SDL_SetWindowSize(SDL_RenderGetWindow(&window.renderer()), GetParam().x, GetParam().y);
   }
@@ -38,7 +38,7 @@ class Touch : public testing::TestWithParam<glm::ivec2>, public Playing {
   Input input{window, world.pointer()};
 };
 
-TEST_P(Touch, ATapPressesWhatIsUnderItAndNothingFromABar) {
+TEST_P(Fingers, ATapPressesWhatIsUnderItAndNothingFromABar) {
   const auto presses_the_star = [&](Vec2 pixel) {
     finger(SDL_FINGERDOWN, pixel);
     finger(SDL_FINGERUP, pixel);
@@ -53,7 +53,7 @@ TEST_P(Touch, ATapPressesWhatIsUnderItAndNothingFromABar) {
   EXPECT_EQ(presses_the_star({0, size.y - 1}), size.x * 9 == size.y * 16);
 }
 
-TEST_P(Touch, APieceStaysUnderTheFingerThatDragsIt) {
+TEST_P(Fingers, APieceStaysUnderTheFingerThatDragsIt) {
   world.open(game.library().scene("delivery"));
   const Object& crate = world.find("box3");
   const Vec2 home = crate.position();
@@ -68,7 +68,7 @@ TEST_P(Touch, APieceStaysUnderTheFingerThatDragsIt) {
   EXPECT_THAT(crate.position(), Near(home.x, home.y));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Touch,
+INSTANTIATE_TEST_SUITE_P(Shapes, Fingers,
                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(720, 1280),
                                          glm::ivec2(2560, 1080)),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
