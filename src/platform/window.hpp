@@ -12,7 +12,7 @@ class Window {
  public:
   enum class Mode { windowed, fullscreen, offscreen };
 
-  /// It stays out of sight until show().
+  /// It is 1280×720, or as near to that as fits on the display, and stays out of sight until show().
   explicit Window(Mode mode);
 
   SDL_Renderer& renderer() const { return *renderer_; }
@@ -28,6 +28,7 @@ class Window {
   void show(const std::string& icon_file);
 
  private:
+  void make_room_for_frame(glm::ivec2 asked);
   glm::ivec2 pixels() const;
 
   Subsystem video_;

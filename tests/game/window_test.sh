@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real game on a display of its own, makes its window square, taps play and turns the first wheel.
+# Starts the real game on a narrow display of its own, makes its window square, taps play and turns the first wheel.
 # It has no sound device, and its home and working folder must stay empty. Usage: window_test.sh GAME
 set -euo pipefail
 
@@ -24,7 +24,7 @@ eventually() {
   fail "never happened: $what"
 }
 
-Xvfb -displayfd 1 -fbdir "$scratch" -screen 0 1280x960x24 -nolisten tcp -noreset >"$scratch/display" 2>/dev/null &
+Xvfb -displayfd 1 -fbdir "$scratch" -screen 0 1024x960x24 -nolisten tcp -noreset >"$scratch/display" 2>/dev/null &
 eventually "the display started" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
@@ -41,6 +41,8 @@ is_colour() {
   [[ $(od -An -tx4 -j "$at" -N 4 "$scratch/Xvfb_screen0") == *"$3" ]]
 }
 
+fits_display() { [[ $(xdotool search --name '^Ball Factory$' getwindowgeometry 2>/dev/null) == *1024x576 ]]; }
+
 # In a window of 960 by 960 a world unit is 90 pixels, and the origin is at (480, 480).
 make_square() {
   xdotool search --name '^Ball Factory$' windowsize 960 960 windowmove 0 0 2>/dev/null &&
@@ -48,6 +50,7 @@ make_square() {
 }
 tap_until() { xdotool mousemove "$1" "$2" click 1 && is_colour "$3" "$4" "$5"; }
 
+eventually "a window as wide as the display" fits_display
 eventually "the title scene between two bars" make_square
 eventually "play led to the teal cabinet" tap_until 643 469 180 612 22b3bf
 eventually "the wheel brought the rubber to the roller" tap_until 131 480 480 305 9b6bdf
