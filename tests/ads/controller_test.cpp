@@ -1,4 +1,5 @@
 #include "ads/google_admob_controller.hpp"
+#include "engine/scene_files/scene_reader.hpp"
 #include "support/playing.hpp"
 
 namespace bf {
@@ -58,6 +59,16 @@ TEST(AdsAtStart, BothNetworksAreSetUpFromTheSceneAndFourAdsLoad) {
   playing.wait(1s);
   EXPECT_THAT(playing.log(), ElementsAre(loaded, loaded, rewarded_loaded));
   EXPECT_TRUE(networks.screen.shows_banner());
+}
+
+TEST(AdsAtStart, APublishersOwnSettingsReachNimbo) {
+  Playing playing("making_sheets");
+  const std::string scene =
+      "objects: [behaviours: [GoogleAdMobController: {NimboGameId: '42', IsNimboTestAds: false}]]";
+  playing.world.spawn(read_scene("published", Value::parse(scene, "published.yaml"), playing.game.library()));
+  playing.player.frame();
+  EXPECT_EQ(playing.game.ad_networks().nimbo.record().game_id, "42");
+  EXPECT_FALSE(playing.game.ad_networks().nimbo.record().test_mode);
 }
 
 TEST(AdsAtStart, OfflineEveryLoadFailsAndNothingShows) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game on a narrow display of its own, makes its window square, taps play and turns the first wheel.
-# It has no sound device, and its home and working folder must stay empty. Usage: window_test.sh GAME
+# Starts the real game on a narrow display of its own, makes its window square, taps play and turns the first
+# wheel. It has no sound device, and its home and working folder must stay empty. Usage: window_test.sh GAME
 set -euo pipefail
 
 scratch=$(mktemp -d)

@@ -69,8 +69,12 @@ TEST(covering, OnlyTheBallInTheClosedPressGetsItsStar) {
 TEST(covering, ABallLetGoShortOfTheBasketGoesBackAndKeepsTheWheelDead) {
   Playing playing("covering");
   playing.play_until("1");
-  playing.player.drag(playing["1"].position(), {0, 0});
+  playing.world.pointer().press(playing["1"].position());
+  playing.world.pointer().move({0, 0});
+  EXPECT_EQ(playing["1"].sprite().order, 20);
+  playing.world.pointer().release();
   playing.wait(1s);
+  EXPECT_EQ(playing["1"].sprite().order, 1);
   EXPECT_THAT(playing["1"].local().position, Near(-1.87, -1.3));
   EXPECT_THAT(playing.live(), ElementsAre("1"));
 

@@ -45,7 +45,7 @@ TEST(making_sheets, RollerAndSoundRunOnlyWhileASheetRollsOut) {
   EXPECT_EQ(playing["roller"].local().scale, stopped);
 }
 
-TEST(making_sheets, TheCutterPulsesOnlyWhileItIsLive) {
+TEST(making_sheets, TheCutterPulsesOnlyWhileItIsLiveAndCutsAcrossEachSheet) {
   Playing playing("making_sheets");
   const auto pulses = [&] {
     const Vec2 before = playing["cutter"].local().scale;
@@ -57,6 +57,14 @@ TEST(making_sheets, TheCutterPulsesOnlyWhileItIsLive) {
     EXPECT_TRUE(pulses());
     playing.tap("cutter");
     EXPECT_FALSE(pulses());
+
+    const Box rubber = playing[numbered("sheet", sheet)].bounds();
+    playing.wait(1.05s);
+    EXPECT_LT(playing["cutter"].position().x, rubber.min.x);
+    playing.wait(1.5s);
+    EXPECT_TRUE(rubber.contains(playing["cutter"].position()));
+    playing.wait(1.5s);
+    EXPECT_GT(playing["cutter"].position().x, rubber.max.x);
   }
 }
 

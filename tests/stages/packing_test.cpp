@@ -86,8 +86,10 @@ TEST(packing, ABallGrabbedFromTheMovingTrayGoesBackToItAndCanStillBeDropped) {
     playing.world.pointer().move({3, -1});
     playing.wait(held);
     ASSERT_THAT(ball.position(), Near(3, -1));
+    EXPECT_EQ(ball.sprite().order, 20);
     playing.world.pointer().release();
     playing.wait(1s);
+    EXPECT_EQ(ball.sprite().order, 5);
     EXPECT_THAT(ball.local().position, Near(hollow.x, hollow.y));
     EXPECT_TRUE(view.contains(ball.bounds().max));
 

@@ -44,9 +44,12 @@ TEST(shapping, SlugsStayInTheMouldAtTheirFrozenSizeWhenTheTrayLeaves) {
   playing.wait(0.2s);
   const Vec2 frozen = playing["1"].local().scale;
   playing.play(15);
-  playing.wait(2.2s);
+  playing.wait(1.1s);
+  const Vec2 in_mould = playing["1"].position();
+  playing.wait(1.1s);
 
   EXPECT_FALSE(playing["basket"].bounds().overlaps(view));
+  EXPECT_THAT(playing["1"].position(), Near(in_mould.x, in_mould.y));
   EXPECT_EQ(playing["1"].local().scale, frozen);
   for (int i = 0; i < 15; ++i) {
     Object& slug = playing[std::to_string(i + 1)];

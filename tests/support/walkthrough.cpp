@@ -40,6 +40,13 @@ void tap_all_that_is_dead(Playing& playing) {
   }
 }
 
+void expect_finale(Playing& playing) {
+  EXPECT_TRUE(playing["taskparticles"].playing());
+  const Clip* jingle = &playing.game.library().clip("jingle");
+  EXPECT_THAT(playing.world.output().sounds, testing::Contains(testing::Field(&SoundCommand::clip, jingle)));
+  EXPECT_EQ(playing["next"].sprite().colour, white);
+}
+
 void expect_rest(Playing& playing, const Walkthrough::Rest& rest) {
   SCOPED_TRACE("at rest: " + rest.name);
   Object& object = playing[rest.name];
@@ -73,7 +80,7 @@ void walk(const Walkthrough& walkthrough, int fps, bool leisurely) {
     SCOPED_TRACE(testing::Message() << "move " << &move - walkthrough.moves.data() + 1 << ": " << move.target);
     ASSERT_NO_FATAL_FAILURE(expect_goes_live(playing, move, fps));
     if (move.target == "next") {
-      EXPECT_TRUE(playing["taskparticles"].playing());
+      expect_finale(playing);
       for (const auto& rest : walkthrough.rests) expect_rest(playing, rest);
     }
     if (leisurely) {
