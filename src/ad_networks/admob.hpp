@@ -104,6 +104,7 @@ class NativeAd {
     Failure failed_to_load;
   };
   /// The pictures belong to the network, and stay valid after the ad is gone. An ad may lack any of them.
+  /// They are drawn from files, so a real network's adapter must put them on disk first.
   struct Content {
     std::vector<const Image*> images{};
     const Image* icon = nullptr;
