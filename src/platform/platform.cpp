@@ -32,7 +32,8 @@ void play(World& world, Window& window, Painter& painter) {
     painter.paint(world);
     SDL_RenderPresent(&window.renderer());
   };
-  show();  // Before the sound device, which can be slow to open.
+  show();  // Before measuring the window's frame and opening the sound device, which can be slow.
+  window.make_room_for_frame();
   Speaker speaker;
   if (!speaker.has_device()) std::fputs("No sound device: the game will be silent.\n", stderr);
 

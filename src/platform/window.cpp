@@ -81,6 +81,7 @@ Window::Window(Mode mode) : video_(start_video(mode)) {
   if (shown) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode == Mode::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const SDL_Rect place = shown ? place_in(usable_area(0)) : SDL_Rect{0, 0, largest.x, largest.y};
+  asked_ = {place.w, place.h};
   // Asking for OpenGL now spares the renderer making the window a second time.
   window_.reset(open_window(place, flags | SDL_WINDOW_OPENGL));
   if (!window_) window_.reset(checked(open_window(place, flags), "open a window"));
@@ -123,24 +124,21 @@ std::chrono::nanoseconds Window::refresh_period() const {
 void Window::show(const std::string& icon_file) {
   const Surface icon(checked(IMG_Load(icon_file.c_str()), "load " + icon_file));
   SDL_SetWindowIcon(window_.get(), icon.get());
-  const glm::ivec2 asked = size();
   SDL_ShowWindow(window_.get());
-  make_room_for_frame(asked);
 }
 
-// A frame can be measured only once its window shows.
-void Window::make_room_for_frame(glm::ivec2 asked) {
+void Window::make_room_for_frame() {
   SDL_Window* window = window_.get();
   SDL_PumpEvents();
   const SDL_Rect room = room_inside_frame(window);
   const SDL_Rect place = place_in(room);
-  const glm::ivec2 fitting = glm::min(glm::ivec2(place.w, place.h), asked);
+  const glm::ivec2 fitting = glm::min(glm::ivec2(place.w, place.h), asked_);
   const glm::ivec2 given = size();
 
   // A window manager that did more than trim the window would refuse a new size, and SDL would not notice.
   const bool managed = (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0 ||
-                       given != glm::clamp(given, fitting, asked);
-  if (managed || (fitting == asked && lies_in(window, room))) return;
+                       given != glm::clamp(given, fitting, asked_);
+  if (managed || (fitting == asked_ && lies_in(window, room))) return;
   SDL_SetWindowSize(window, fitting.x, fitting.y);
   SDL_SetWindowPosition(window, place.x, place.y);
 }

@@ -26,14 +26,16 @@ class Window {
   std::chrono::nanoseconds refresh_period() const;
 
   void show(const std::string& icon_file);
+  /// Shrinks the window if its frame does not fit. A frame can be measured only after show().
+  void make_room_for_frame();
 
  private:
-  void make_room_for_frame(glm::ivec2 asked);
   glm::ivec2 pixels() const;
 
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  glm::ivec2 asked_{};  // The size it was opened with.
 };
 
 }  // namespace bf
